@@ -1,6 +1,6 @@
 # The front door: `make run` starts the calculator, `make test` runs the Linux suites. Each target installs
 # first what it is missing of the sections of tools/debian-packages.txt that it needs, and no more.
-.PHONY: run test windows test-windows web test-web bench bench-build fuzz package format tidy clean
+.PHONY: run test windows test-windows web test-web release bench bench-build fuzz package format tidy clean
 
 deps = @bash tools/install-deps.sh
 
@@ -49,6 +49,11 @@ test-web: web
 	@cmp -s tests/web/package-lock.json tests/web/node_modules/.installed-lock || \
 		{ cd tests/web && npm ci --no-audit --no-fund --ignore-scripts && cp package-lock.json node_modules/.installed-lock; }
 	ctest --preset web
+
+# A release of the commit checked out: every file a user downloads, in build/dist/ (docs/releasing.md). It takes
+# the signing options of make windows; unsigned, a commit gives the same bytes from any clone.
+release:
+	@bash tools/release.sh $(SIGN_OPTIONS)
 
 bench: bench-build
 	./build/release/bench/ringcalc_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
