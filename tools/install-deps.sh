@@ -53,20 +53,38 @@ for package in "${missing[@]}" "${optional[@]}"; do
         fi
     fi
 done
-# An index that fails to come (a mirror mid-sync, say) need not hold the others back: what is wanted may
-# well be in those that came, and the install says if it is not.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! "${sudo[@]}" apt-get update -q >"$log" 2>&1; then
+# Another package manager (unattended upgrades at boot, say) may hold the lock for minutes: apt-get is asked
+# again every few seconds, saying once that it waits, until the lock is free or the wait is too long.
+lock_wait=${APT_LOCK_WAIT:-900}
+apt_get() { # ARG...: apt-get with its output in $log, waiting while another program holds the lock
+    local waited=0 status holder locked='^E: (Could not get lock|Unable to acquire the dpkg frontend lock)'
+    while true; do
+        # Called where a failure does not end the script, so the status is read rather than acted on.
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$@" 2>&1 | tee "$log" | grep -vE "$locked"
+        status=${PIPESTATUS[0]}
+        if ((status == 0)) || ! grep -qE "$locked" "$log"; then
+            return "$status"
+        fi
+        holder=$(grep -m1 -o 'held by process [0-9]* ([^)]*)' "$log" || echo "held by another program")
+        if ((waited >= lock_wait)); then
+            echo "The package manager's lock is still $holder after $waited s: run this again when it is done." >&2
+            return "$status"
+        fi
+        ((waited > 0)) || echo "The package manager's lock is $holder: waiting for it (up to $lock_wait s)..." >&2
+        sleep 5
+        waited=$((waited + 5))
+    done
+}
+# An index that fails to come (a mirror mid-sync, say) need not hold the others back: what is wanted may
+# well be in those that came, and the install says if it is not.
+if ! apt_get update -q >/dev/null; then
+    grep -q '^E: Could not get lock' "$log" && exit 1
     failed=$(grep -E '^(E|W): Failed to fetch' "$log" | sed -E 's/^.: Failed to fetch ([^ ]+).*/\1/' | tr '\n' ' ')
     echo "apt-get update could not fetch every package index (${failed:-$(grep -m1 '^E:' "$log" || echo "status $?")}); installing from those that came."
 fi
-install() {
-    local status=0
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "$@" 2>&1 |
-        tee "$log" || status=${PIPESTATUS[0]}
-    return "$status"
-}
+install() { apt_get install -y -q --no-install-recommends "$@"; }
 if ((${#missing[@]} > 0)) && ! install "${missing[@]}"; then
     echo "Could not install ${missing[*]}: $(grep -E '^E:' "$log" | tr '\n' ' ')" >&2
     exit 1

@@ -8,6 +8,8 @@ Writes, beside this script (or into the folder given as its one argument):
   ringcalc.svg      the scalable picture
   ringcalc-16.rgba  the 16x16 image as bare RGBA bytes, row by row, for the window's icon: the program
   ringcalc-32.rgba  builds its icon from these without an image decoder
+With --png SIZE FILE (or --maskable SIZE FILE, the picture within a mask's safe zone on the web app's colour)
+it writes one PNG of that size, for the web app's manifest.
 
 The picture is described once, by the shape() function on the unit square; every image samples it.
 Output is deterministic: running the script again gives the same bytes.
@@ -107,13 +109,19 @@ def ico(images):
     return out + b''.join(blobs)
 
 
-def rgba(size, n=8):
-    """Bare RGBA bytes, row by row, each pixel's colour and coverage from n x n samples."""
+def rgba(size, n=8, scale=1.0, background=None):
+    """Bare RGBA bytes, row by row, each pixel's colour and coverage from n x n samples; the picture scaled
+    about its centre, and laid on an opaque background where one is given."""
+    def at(x, y):
+        return shape(CENTRE + (x - CENTRE) / scale, CENTRE + (y - CENTRE) / scale)
+
     raw = bytearray()
     for row in range(size):
         for col in range(size):
-            hits = [shape((col + (i + 0.5) / n) / size, (row + (j + 0.5) / n) / size)
+            hits = [at((col + (i + 0.5) / n) / size, (row + (j + 0.5) / n) / size)
                     for j in range(n) for i in range(n)]
+            if background:
+                hits = [background if c is None else c for c in hits]
             inked = [c for c in hits if c is not None]
             if not inked:
                 raw += bytes(4)
@@ -123,9 +131,15 @@ def rgba(size, n=8):
     return bytes(raw)
 
 
-def png(size, n=8):
+# A maskable icon keeps its picture inside the circle that every mask leaves whole, of 0.4 of the side in
+# radius: the ring's outer edge, 0.47 of the side, scaled to 0.376. Around it, the web app's own colour.
+MASKABLE_SCALE = 0.8
+MASKABLE_BACKGROUND = (0xf0, 0xf0, 0xf0)
+
+
+def png(size, n=8, **drawing):
     """An RGBA PNG of the same pixels."""
-    pixels = rgba(size, n)
+    pixels = rgba(size, n, **drawing)
     raw = bytearray()
     for row in range(size):
         raw.append(0)  # no filter
@@ -163,11 +177,12 @@ def svg():
 
 
 def main():
-    if len(sys.argv) == 4 and sys.argv[1] == '--png':
+    if len(sys.argv) == 4 and sys.argv[1] in ('--png', '--maskable'):
         # One large picture, for the web app's manifest: 4 x 4 samples a pixel are as smooth at that size.
         size = int(sys.argv[2])
+        drawing = {'scale': MASKABLE_SCALE, 'background': MASKABLE_BACKGROUND} if sys.argv[1] == '--maskable' else {}
         with open(sys.argv[3], 'wb') as f:
-            f.write(png(size, 4 if size > 64 else 8))
+            f.write(png(size, 4 if size > 64 else 8, **drawing))
         return
     outputs = {
         'ringcalc.ico': ico([(32, 1), (32, 4), (16, 4)]),

@@ -2,9 +2,11 @@
 """Finishes the page emscripten wrote: the page in ASCII, the program's icon inline as the tab's icon, and a
 security policy that lets nothing in but the page's own script and style, by their hashes, and its
 WebAssembly. With --site, also the folder for a web server: the page as index.html with its web app
-manifest and the worker that keeps it for offline use, which that page alone may load from its own server.
+manifest, the worker that keeps the site for offline use (sw.js) and the script that registers it and says
+when a new version has come (update.js). Both carry the site's build: a hash of everything the site is made
+of, so that any change of the site changes sw.js, which is what makes a browser take the new version.
 
-Usage: finish_page.py PAGE ICON_PNG OUT [--site DIR VERSION]   (DIR holds icon-192.png and icon-512.png)
+Usage: finish_page.py PAGE ICON_PNG OUT [--site DIR]   (DIR holds the icons the manifest names)
 """
 import base64
 import hashlib
@@ -17,8 +19,10 @@ def digest(text: str) -> str:
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii") + "'"
 
 
-# The site's page registers the worker; its script is let in by its hash like the program's.
-REGISTER = "if ('serviceWorker' in navigator) { navigator.serviceWorker.register('sw.js'); }"
+HERE = os.path.dirname(os.path.abspath(__file__))
+# Where the site's page says that a new version has come: outside the window, a live region that stays in
+# the page, empty until then.
+NOTICE = '<div id="rc-update" role="status"></div>'
 
 
 NON_ASCII = re.compile(r"[^\x00-\x7f]")
@@ -47,10 +51,12 @@ def ascii_only(page: str) -> str:
     return "".join(script(part) if i % 2 else markup(part) for i, part in enumerate(parts))
 
 
-def finished(page: str, icon: str, site: bool) -> str:
-    page = ascii_only(page)
+def finished(page: str, icon: str, site_script: str = "") -> str:
+    """The page as it ships; with the site's script (registered worker, update notice) for a web server."""
+    site = bool(site_script)
     if site:
-        page = page.replace("</body>", "<script>" + REGISTER + "</script>\n</body>", 1)
+        page = page.replace("</body>", NOTICE + "\n<script>" + site_script + "</script>\n</body>", 1)
+    page = ascii_only(page)
     scripts = re.findall(r"<script>(.*?)</script>", page, re.S)
     styles = re.findall(r"<style>(.*?)</style>", page, re.S)
     if not scripts or not styles:
@@ -67,6 +73,11 @@ def finished(page: str, icon: str, site: bool) -> str:
     return page.replace('<meta name="viewport"', head + '<meta name="viewport"', 1)
 
 
+def read(path: str) -> bytes:
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def write(path: str, text: str) -> None:
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
@@ -74,19 +85,21 @@ def write(path: str, text: str) -> None:
 
 def main() -> None:
     page_path, icon_path, out_path = sys.argv[1:4]
-    with open(page_path, encoding="utf-8") as f:
-        page = f.read()
-    with open(icon_path, "rb") as f:
-        icon = base64.b64encode(f.read()).decode("ascii")
-    write(out_path, finished(page, icon, False))
-    if len(sys.argv) == 7 and sys.argv[4] == "--site":
-        site, version = sys.argv[5:7]
-        here = os.path.dirname(os.path.abspath(__file__))
-        write(os.path.join(site, "index.html"), finished(page, icon, True))
-        with open(os.path.join(here, "manifest.webmanifest"), encoding="utf-8") as f:
-            write(os.path.join(site, "manifest.webmanifest"), f.read())
-        with open(os.path.join(here, "sw.js"), encoding="utf-8") as f:
-            write(os.path.join(site, "sw.js"), f.read().replace("@VERSION@", version))
+    page = read(page_path).decode("utf-8")
+    icon = base64.b64encode(read(icon_path)).decode("ascii")
+    write(out_path, finished(page, icon))
+    if len(sys.argv) == 6 and sys.argv[4] == "--site":
+        site = sys.argv[5]
+        manifest = read(os.path.join(HERE, "manifest.webmanifest")).decode("utf-8")
+        icons = sorted(re.findall(r'"src": "([^"]+)"', manifest))
+        sources = [page_path, __file__] + [os.path.join(HERE, name) for name in ("update.js", "sw.js")]
+        made_of = [read(path) for path in sources + [os.path.join(site, name) for name in icons]]
+        made_of.append(manifest.encode())
+        build = hashlib.sha256(b"".join(hashlib.sha256(part).digest() for part in made_of)).hexdigest()[:16]
+        update = read(os.path.join(HERE, "update.js")).decode("utf-8").replace("@BUILD@", build)
+        write(os.path.join(site, "index.html"), finished(page, icon, update))
+        write(os.path.join(site, "manifest.webmanifest"), manifest)
+        write(os.path.join(site, "sw.js"), read(os.path.join(HERE, "sw.js")).decode("utf-8").replace("@BUILD@", build))
 
 
 if __name__ == "__main__":

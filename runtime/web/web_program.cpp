@@ -18,10 +18,13 @@ EM_JS(void, webEnd, (), {
         Module["rcBoxes"] = [];
         dialog.close();
     }
-    const ended = document.createElement("p");
+    // A heading that takes the focus, so that a screen reader reads it where the window was.
+    const ended = document.createElement("h1");
     ended.id = "rc-ended";
+    ended.tabIndex = -1;
     ended.textContent = "Программа завершена. Страницу можно закрыть.";
     document.getElementById("rc-screen").replaceChildren(ended);
+    ended.focus();
     if (window.opener || history.length == 1) {
         window.close(); // where the browser lets a page close itself
     }

@@ -30,6 +30,14 @@ STUB
 cat >"$work/bin/apt-get" <<'STUB'
 #!/bin/bash
 echo "$*" >>"$WORK/apt.log"
+# LOCKED_CALLS: so many calls find the lock held by another program, as apt says it.
+calls=$(($(cat "$WORK/calls" 2>/dev/null || echo 0) + 1))
+echo "$calls" >"$WORK/calls"
+if ((calls <= ${LOCKED_CALLS:-0})); then
+    echo "E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (unattended-upgr)"
+    echo "E: Unable to acquire the dpkg frontend lock (/var/lib/dpkg/lock-frontend), is another process using it?"
+    exit 100
+fi
 if [[ $1 == update && -n $FAIL_UPDATE ]]; then
     echo "E: Failed to fetch http://deb.example/debian-security/dists/bookworm-security/main/binary-i386/Packages.xz  Hash Sum mismatch"
     echo "E: Some index files failed to download. They have been ignored, or old ones used instead."
@@ -42,6 +50,7 @@ fi
 exit 0
 STUB
 printf '#!/bin/sh\nexec "$@"\n' >"$work/bin/sudo"
+printf '#!/bin/sh\n' >"$work/bin/sleep" # the waits for the lock, at once
 chmod +x "$work/bin/"* "$work/tools/runs-i386"
 export WORK=$work PATH=$work/bin:$PATH
 
@@ -54,8 +63,9 @@ sections_of() { # the sections a Makefile target hands to install-deps.sh
 asked() { grep -v '^update' "$work/apt.log" | grep -o ' --no-install-recommends .*' | tr ' ' '\n' | grep -v '^-' | grep -v '^$' || true; }
 run() { # [VAR=VALUE...] SECTION...: runs install-deps.sh afresh; its output in $work/out, its status in $status
     : >"$work/apt.log"
+    rm -f "$work/calls"
     status=0
-    env RUNS_I386=yes FAIL_UPDATE= FAIL_INSTALL= "$@" >"$work/out" 2>&1 || status=$?
+    env RUNS_I386=yes FAIL_UPDATE= FAIL_INSTALL= LOCKED_CALLS= "$@" >"$work/out" 2>&1 || status=$?
 }
 
 # Each package is listed once.
@@ -112,6 +122,8 @@ an index fails to come|FAIL_UPDATE=1|0|binary-i386/Packages.xz|yes
 the install fails|FAIL_INSTALL=all|1|you have held broken packages|yes
 the 32-bit loader cannot be installed|FAIL_INSTALL=wine32:i386|0|32-bit Wine suites will be skipped|yes
 no 32-bit code here|RUNS_I386=no|0|runs no 32-bit code|yes
+another program holds the lock a while|LOCKED_CALLS=3|0|held by process 4242 (unattended-upgr): waiting|yes
+the lock is never released|LOCKED_CALLS=999 APT_LOCK_WAIT=60|1|still held by process 4242 (unattended-upgr) after 60 s|no
 TABLE
 # Where the machine runs no 32-bit code, neither the loader nor its architecture is asked for.
 run RUNS_I386=no bash "$work/tools/install-deps.sh" windows windows-i386
@@ -121,4 +133,4 @@ run bash "$work/tools/install-deps.sh" build no-such-section
 [[ $status == 2 ]] || fail "an unknown section: status $status"
 
 ((failures == 0)) || exit 1
-echo "PASS: what each front door installs, and an index or an install that fails"
+echo "PASS: what each front door installs, an index or an install that fails, and a lock held by another program"

@@ -3,7 +3,7 @@
 // export_cases writes them.
 // Usage: node browser_test.mjs PATH/TO/ringcalc.html PATH/TO/export_cases.js
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join } from 'node:path';
@@ -298,7 +298,9 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
     const page = await open();
     await page.click('#Command1');
     same(await page.$('#' + cases.window), null, 'the window after Exit');
-    check(/завершена/.test(await page.$eval('#rc-ended', (e) => e.textContent)), 'the page says the program ended');
+    // Said as a heading that has the focus, so that a screen reader reads it at once.
+    const ended = await page.$eval('#rc-ended', (e) => ({ tag: e.tagName, focused: document.activeElement === e, text: e.textContent }));
+    check(ended.tag === 'H1' && ended.focused && /завершена/.test(ended.text), `the page says the program ended: ${JSON.stringify(ended)}`);
     await page.close();
 }
 
@@ -330,6 +332,10 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
     same(JSON.stringify(installabilityErrors), '[]', 'installability errors');
     const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
     same(manifest.name, 'Калькулятор кольца', 'the web app\'s name');
+    check(manifest.id && manifest.icons.some((i) => i.purpose === 'maskable'), 'the web app\'s id and maskable icon');
+    // The build leaves one site, and no other manifest beside it.
+    const manifests = readdirSync(dirname(pagePath), { recursive: true }).filter((f) => f.endsWith('.webmanifest'));
+    same(manifests.join(' '), join('site', 'manifest.webmanifest'), 'the web app manifests under the build');
     await new Promise((done) => server.close(done));
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: 'load' });
