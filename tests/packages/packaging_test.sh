@@ -53,6 +53,14 @@ zcat "$page" | head -n 1 | grep -q -F "\"ringcalc $version\"" || fail "manual pa
 grep -q '^License: Expat' "$root/share/doc/ringcalc/copyright" || fail "copyright file"
 zcat "$root/share/doc/ringcalc/changelog.gz" | head -n 1 | grep -q -F "ringcalc ($version) " ||
     fail "the changelog's last entry is not for $version"
+# CHANGELOG.md, AppStream and the Debian changelog agree: the same released versions, newest first, the
+# newest the project's own.
+released=$(python3 "$source_dir/packaging/changelog.py" "$source_dir/CHANGELOG.md" versions)
+[[ $(head -n 1 <<<"$released") == "$version" ]] || fail "CHANGELOG.md's newest release is not $version"
+[[ $(grep -o '<release version="[^"]*"' "$root/share/metainfo/org.ringcalc.RingCalc.metainfo.xml" | cut -d'"' -f2) == "$released" ]] ||
+    fail "AppStream's releases are not CHANGELOG.md's"
+[[ $(zcat "$root/share/doc/ringcalc/changelog.gz" | sed -n 's/^ringcalc (\([^)]*\)) .*/\1/p') == "$released" ]] ||
+    fail "the Debian changelog's versions are not CHANGELOG.md's"
 echo "PASS: icon group, desktop files, manual page, licence and changelog"
 [[ -n $deb ]] || exit 0
 
