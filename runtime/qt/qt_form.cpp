@@ -2,6 +2,7 @@
 #include "runtime/qt/qt_form.h"
 
 #include "runtime/qt/qt_accessible.h"
+#include "runtime/qt/qt_colours.h"
 #include "runtime/qt/qt_font.h"
 #include "runtime/qt/qt_selectable_label.h"
 #include "runtime/qt/qt_text.h"
@@ -23,11 +24,6 @@ namespace {
 // Beyond Qt's old default limit of a text box, one repaint of the box costs milliseconds, a second for ten
 // megabytes: Qt lays the whole line out again each time it paints it.
 constexpr qsizetype kLongText = 32768;
-
-[[nodiscard]] QColor qColour(Colour colour) {
-    return {static_cast<int>(colour & 0xFFU), static_cast<int>((colour >> 8U) & 0xFFU),
-            static_cast<int>((colour >> 16U) & 0xFFU)};
-}
 
 [[nodiscard]] QWidget* buildControl(const ControlDescription& d, QWidget* parent) {
     QWidget* widget = nullptr;
@@ -64,12 +60,6 @@ constexpr qsizetype kLongText = 32768;
     }
     }
     widget->setObjectName(qText(d.name));
-    if (d.foreColour) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, qColour(*d.foreColour));
-        palette.setColor(QPalette::Text, qColour(*d.foreColour));
-        widget->setPalette(palette);
-    }
     widget->setGeometry(twipsToPixels(d.left), twipsToPixels(d.top), twipsToPixels(d.width), twipsToPixels(d.height));
     return widget;
 }
@@ -98,6 +88,13 @@ Form::Native::Native(const WindowDescription& description)
         }
     }
     m_window->setFont(fittedFont(*m_window, rooms));
+    std::vector<std::pair<QWidget*, Colour>> coloured;
+    for (const Control& c : m_controls) {
+        if (c.description->foreColour) {
+            coloured.emplace_back(c.widget, *c.description->foreColour);
+        }
+    }
+    followWindowColours(*m_window, std::move(coloured));
     for (const Control& c : m_controls) {
         if (c.description->autoSize) {
             c.widget->adjustSize(); // fitted to its start caption in the window's font

@@ -3,6 +3,7 @@
 #include "qt_window_fixture.h"
 #include "runtime/qt/qt_form.h"
 #include "runtime/runtime_error.h"
+#include "runtime/text_colours.h"
 #include "ui/form1.h"
 
 #include <QAccessible>
@@ -116,6 +117,76 @@ TEST_F(DesktopTest, TheResultLineCanBeSelectedAndCopied) {
     text->setSelection(0, 16, 20);
     EXPECT_EQ(result.selectedText(), "3.14");
     EXPECT_EQ(result.palette().color(QPalette::WindowText), QColor(255, 0, 0)); // still red
+}
+
+// The desktop's look as a user switches it while the program runs, and back.
+class ThemeTest : public WindowTest {
+protected:
+    void TearDown() override {
+        QApplication::setStyle(m_style);
+        QApplication::setPalette(m_palette);
+        WindowTest::TearDown();
+    }
+
+    // Every coloured text of the window reads on the palette it has now, in its hue, whether the window has
+    // the focus or not; on a light palette it is the table's colour exactly.
+    void expectReadable() {
+        const auto colourOf = [](const QColor& c) {
+            return static_cast<runtime::Colour>(c.red() | (c.green() << 8) | (c.blue() << 16));
+        };
+        for (const auto& d : m_project.startWindow->controls) {
+            if (!d.foreColour) {
+                continue;
+            }
+            const QColor table(static_cast<int>(*d.foreColour & 0xFFU), static_cast<int>((*d.foreColour >> 8U) & 0xFFU),
+                               static_cast<int>((*d.foreColour >> 16U) & 0xFFU));
+            for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+                const QColor background = window().palette().color(group, QPalette::Window);
+                const QColor text = m_program->form().native().control(d.name).palette().color(group, QPalette::WindowText);
+                SCOPED_TRACE(std::string(d.name) + " on " + background.name().toStdString() + ": " +
+                             text.name().toStdString());
+                if (runtime::isLightBackground(colourOf(background))) {
+                    EXPECT_EQ(text, table);
+                } else {
+                    EXPECT_GE(runtime::contrastRatio(colourOf(text), colourOf(background)), runtime::kTextContrast);
+                    EXPECT_NEAR(text.hslHue(), table.hslHue(), 2);
+                }
+            }
+        }
+    }
+
+    QString m_style = QApplication::style()->name();
+    QPalette m_palette = QApplication::palette();
+};
+
+TEST_F(ThemeTest, TextsReadOnADarkPaletteAndTheTablesColoursOnALightOne) {
+    expectReadable();
+    // A dark palette of the application's; GNOME's dark style with its own palette, as it applies it; and
+    // back to the light one. A new palette reaches the window through the event loop.
+    QApplication::setPalette(QPalette(QColor(0x3C, 0x3C, 0x3C), QColor(0x2D, 0x2D, 0x2D)));
+    QCoreApplication::processEvents();
+    ASSERT_LT(window().palette().color(QPalette::Window).lightness(), 100);
+    expectReadable();
+    QStyle* adwaita = QApplication::setStyle("Adwaita-Dark");
+    ASSERT_NE(adwaita, nullptr) << "no Adwaita-Dark style (Debian's adwaita-qt6)";
+    QApplication::setPalette(adwaita->standardPalette());
+    QCoreApplication::processEvents();
+    ASSERT_LT(window().palette().color(QPalette::Window).lightness(), 100);
+    expectReadable();
+    QApplication::setStyle(m_style);
+    QApplication::setPalette(m_palette);
+    QCoreApplication::processEvents();
+    ASSERT_GT(window().palette().color(QPalette::Window).lightness(), 200);
+    expectReadable();
+}
+
+// The platform theme's palette at start, where a test run asks for a dark one (qt6ct with a dark scheme).
+TEST_F(ThemeTest, TextsReadOnTheSystemsPalette) {
+    if (qEnvironmentVariableIsEmpty("RINGCALC_DARK_THEME")) {
+        GTEST_SKIP() << "run with a dark platform theme by its own test";
+    }
+    ASSERT_LT(window().palette().color(QPalette::Window).lightness(), 100) << "the theme's palette is not dark";
+    expectReadable();
 }
 
 TEST_F(DesktopTest, QtsOwnTextsAreRussian) {
