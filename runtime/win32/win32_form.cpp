@@ -2,6 +2,7 @@
 #include "runtime/win32/win32_form.h"
 
 #include "runtime/runtime_error.h"
+#include "runtime/text_colours.h"
 #include "runtime/win32/win32_accessible.h"
 #include "runtime/win32/win32_dpi.h"
 #include "runtime/win32/win32_font.h"
@@ -341,12 +342,21 @@ void Form::Native::followSystemColours() {
 void Form::Native::onPaint() {
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(m_window, &paint);
-    // In the window's own colours a black frame: the theme's frame colour (WS_BORDER) is grey on some systems.
-    const HBRUSH brush =
-        m_inHighContrast ? GetSysColorBrush(COLOR_WINDOWFRAME) : static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     const int width = frameWidthAt(m_dpi);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
     for (const Control& c : m_controls) {
         if (framed(*c.description)) {
+            // On a light window a black frame (the theme's frame colour, WS_BORDER, is grey on some systems);
+            // on a dark one the control's text colour, which reads there; in High Contrast the system's.
+            COLORREF colour = RGB(0, 0, 0);
+            if (m_inHighContrast) {
+                colour = GetSysColor(COLOR_WINDOWFRAME);
+            } else if (!isLightBackground(face)) {
+                colour = c.description->foreColour ? readableColour(*c.description->foreColour, face)
+                                                   : GetSysColor(COLOR_BTNTEXT);
+            }
+            SetDCBrushColor(dc, colour);
+            const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
             RECT r = c.place;
             for (int i = 0; i < width; ++i) {
                 FrameRect(dc, &r, brush);
@@ -530,13 +540,15 @@ void Form::Native::onCommandMessage(WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// Labels and the read-only result box: their own text colour on the window's background; in High Contrast
-// the system's text colour, as the system asks of every program.
+// Labels and the read-only result box: their own text colour on the window's background, made readable where
+// a dark scheme makes that background dark; in High Contrast the system's text colour, as the system asks of
+// every program.
 LRESULT Form::Native::onColourStatic(HDC dc, HWND control) const {
     if (m_inHighContrast) {
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     } else if (const Control* c = findByHandle(control); c != nullptr && c->description->foreColour) {
-        SetTextColor(dc, *c->description->foreColour); // 0x00BBGGRR is Windows' own COLORREF
+        // 0x00BBGGRR is Windows' own COLORREF.
+        SetTextColor(dc, readableColour(*c->description->foreColour, GetSysColor(COLOR_BTNFACE)));
     }
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)); // the system's, which follows it

@@ -5,11 +5,13 @@
 #include "runtime/dispatch.h"
 #include "runtime/runtime_error.h"
 #include "runtime/start_failure.h"
+#include "runtime/text_colours.h"
 #include "runtime/win32/win32_dpi.h"
 #include "runtime/win32/win32_form.h"
 #include "runtime/win32/win32_message_box.h"
 #include "runtime/win32/win32_program.h"
 #include "runtime/win32/win32_text.h"
+#include "runtime/window_rules.h"
 #include "ui/form1.h"
 #include "window_cases.h"
 #include "window_checks.h"
@@ -224,40 +226,58 @@ TEST_F(Win32WindowTest, AnOverflowIsReportedNamingTheBoxAndLosesNothing) {
     EXPECT_EQ(caption(), "Результат вычислений");
 }
 
-// Outside High Contrast the table's colours; in it (turned on through the window's seam, as Wine has no such
-// setting) the system's text and frame colours, following a switch while the program runs.
-TEST_F(Win32WindowTest, ColoursAndTheFrameAsDrawnAndInHighContrast) {
+// Outside High Contrast the table's colours, made readable where a classic dark scheme (set here with
+// SetSysColors) darkens the window; in High Contrast (turned on through the window's seam, as Wine has no such
+// setting) the system's text and frame colours; each followed as it is switched while the program runs.
+TEST_F(Win32WindowTest, ColoursAndTheFrameAsDrawnOnLightAndDarkAndInHighContrast) {
     click("Command2");
-    const auto blue = [](COLORREF c) { return GetBValue(c) > 160 && GetRValue(c) < 90 && GetGValue(c) < 90; };
-    const auto red = [](COLORREF c) { return GetRValue(c) > 160 && GetGValue(c) < 90 && GetBValue(c) < 90; };
-    const auto systemText = [](COLORREF c) { return c == GetSysColor(COLOR_BTNTEXT); };
-    for (const bool contrast : {false, true, false}) {
+    const int face = COLOR_BTNFACE;
+    const COLORREF light = GetSysColor(face);
+    const COLORREF dark = RGB(0x2D, 0x2D, 0x2D);
+    const auto tableColour = [this](const char* name) {
+        return *runtime::controlNamed(*m_project.startWindow, name).foreColour;
+    };
+    // Text is drawn smoothed: a colour is found in the pixels within a little of each channel.
+    const auto alike = [](COLORREF a, COLORREF b) {
+        return std::abs(GetRValue(a) - GetRValue(b)) < 48 && std::abs(GetGValue(a) - GetGValue(b)) < 48 &&
+               std::abs(GetBValue(a) - GetBValue(b)) < 48;
+    };
+    struct Row {
+        bool contrast;
+        COLORREF face;
+    };
+    for (const auto [contrast, background] : {Row{false, light}, Row{true, light}, Row{false, dark}, Row{false, light}}) {
+        SCOPED_TRACE(::testing::Message() << "High Contrast " << contrast << ", window " << std::hex << background);
         native().highContrast = contrast ? +[] { return true; } : +[] { return false; };
+        ASSERT_NE(SetSysColors(1, &face, &background), 0);
         SendMessageW(window(), WM_SYSCOLORCHANGE, 0, 0);
         RedrawWindow(window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const COLORREF blue = runtime::readableColour(tableColour("Label1"), background);
+        const COLORREF red = runtime::readableColour(tableColour("Label4"), background);
         const HDC dc = GetDC(window());
-        const auto count = [this, dc](const char* name, bool (*match)(COLORREF)) {
+        const auto count = [&](const char* name, COLORREF colour) {
             RECT r{};
             GetWindowRect(control(name), &r);
             MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&r), 2);
             int found = 0;
             for (int y = r.top; y < r.bottom; ++y) {
                 for (int x = r.left; x < r.right; ++x) {
-                    found += match(GetPixel(dc, x, y)) ? 1 : 0;
+                    found += alike(GetPixel(dc, x, y), colour) ? 1 : 0;
                 }
             }
             return found;
         };
-        EXPECT_EQ(count("Label1", blue) > 10, !contrast) << contrast;
-        EXPECT_EQ(count("Label1", red), 0) << contrast;
-        EXPECT_EQ(count("Label4", red) > 10, !contrast) << contrast;
-        EXPECT_EQ(count("Label4", blue), 0) << contrast;
+        EXPECT_EQ(count("Label1", blue) > 10, !contrast);
+        EXPECT_EQ(count("Label1", red), 0);
+        EXPECT_EQ(count("Label4", red) > 10, !contrast);
+        EXPECT_EQ(count("Label4", blue), 0);
         if (contrast) {
-            EXPECT_GT(count("Label1", systemText), 10);
-            EXPECT_GT(count("Label4", systemText), 10);
+            EXPECT_GT(count("Label1", GetSysColor(COLOR_BTNTEXT)), 10);
+            EXPECT_GT(count("Label4", GetSysColor(COLOR_BTNTEXT)), 10);
         }
-        // The frame is one pixel at 96 dpi, all round: black, or the system's frame colour.
-        const COLORREF frame = contrast ? GetSysColor(COLOR_WINDOWFRAME) : RGB(0, 0, 0);
+        // The frame is one pixel at 96 dpi, all round: black on a light window, the result's own colour on a
+        // dark one, or the system's frame colour.
+        const COLORREF frame = contrast ? GetSysColor(COLOR_WINDOWFRAME) : background == dark ? red : RGB(0, 0, 0);
         const RECT result = native().placeOf("Label4");
         for (const POINT p : {POINT{result.left, result.top + 3}, POINT{result.right - 1, result.top + 3},
                               POINT{result.left + 5, result.top}, POINT{result.left + 5, result.bottom - 1}}) {
