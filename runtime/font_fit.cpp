@@ -8,13 +8,6 @@
 namespace ringcalc::runtime {
 namespace {
 
-[[nodiscard]] bool fitsAll(const TextMeasure& measure, const std::vector<TextRoom>& rooms, double size) {
-    return std::all_of(rooms.begin(), rooms.end(), [&measure, size](const TextRoom& room) {
-        const TextExtent extent = measure.extent(room.text, size);
-        return extent.height <= room.height && extent.width <= room.width;
-    });
-}
-
 // More steps than any font has sizes; a larger count is cut to it.
 constexpr int kMostSteps = 10000;
 
@@ -22,6 +15,13 @@ constexpr int kMostSteps = 10000;
 constexpr double kLineToSize = 1.2;
 
 } // namespace
+
+bool fitsEvery(const TextMeasure& measure, const std::vector<TextRoom>& rooms, double size) {
+    return std::all_of(rooms.begin(), rooms.end(), [&measure, size](const TextRoom& room) {
+        const TextExtent extent = measure.extent(room.text, size);
+        return extent.height <= room.height && extent.width <= room.width;
+    });
+}
 
 std::optional<TextRoom> textRoom(const ControlDescription& control, double width, double height, const Insets& insets) {
     if (control.autoSize) {
@@ -76,7 +76,7 @@ double fittedFontSize(const TextMeasure& measure, const std::vector<TextRoom>& r
         }
     }
     // Each walk below meets a step once, so the first size is the only one it could measure again.
-    const auto fitsAt = [&](int index) { return index == first ? fitsFirst : fitsAll(measure, rooms, sizeAt(index)); };
+    const auto fitsAt = [&](int index) { return index == first ? fitsFirst : fitsEvery(measure, rooms, sizeAt(index)); };
     int index = indexAt(sizeAt(first) * scale);
     if (fitsAt(index)) {
         while (index > 0 && fitsAt(index - 1)) {

@@ -62,6 +62,9 @@ struct FontSteps {
 /// inch; in pixels, a pixel at a time down to 8.
 [[nodiscard]] FontSteps fontSteps(double size, bool inPoints, double dpi) noexcept;
 
+/// Whether every room's text fits its room at that size.
+[[nodiscard]] bool fitsEvery(const TextMeasure& measure, const std::vector<TextRoom>& rooms, double size);
+
 /// The largest size of the steps at which every room's text fits its room (a text no larger at a smaller
 /// size); the smallest when none does. Measures every room once, at a size guessed from the lowest room,
 /// then a few sizes near the fit.

@@ -3,11 +3,24 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 namespace ringcalc::runtime {
 namespace {
 
 // The page's own size for its text, in CSS pixels.
 EM_JS(double, webPageFontSize, (), { return parseFloat(getComputedStyle(document.documentElement).fontSize) || 16; });
+
+// The smallest size the browser draws text at: a user's minimum font size raises any smaller one, in the
+// computed style, though not on a canvas.
+EM_JS(double, webSmallestFontSize, (), {
+    const probe = document.createElement("span");
+    probe.style.fontSize = "1px";
+    document.body.appendChild(probe);
+    const size = parseFloat(getComputedStyle(probe).fontSize) || 1;
+    probe.remove();
+    return size;
+});
 
 // A text's advance (in the layout's units, 1/64 of a pixel, rounded up) in the window's family at a size, and
 // a line's height there (the font's ascent and descent, as the page gives a line of it, the same for any
@@ -43,9 +56,16 @@ public:
 
 } // namespace
 
-double fittedPageFontSize(const std::vector<TextRoom>& rooms) {
-    const FontSteps steps = fontSteps(webPageFontSize(), false, 96);
-    return fittedFontSize(PageTextMeasure(), rooms, steps);
+std::optional<double> fittedPageFontSize(const std::vector<TextRoom>& rooms) {
+    FontSteps steps = fontSteps(webPageFontSize(), false, 96);
+    steps.smallest = std::max(steps.smallest, webSmallestFontSize());
+    steps.start = std::max(steps.start, steps.smallest);
+    const PageTextMeasure measure;
+    const double size = fittedFontSize(measure, rooms, steps);
+    if (!fitsEvery(measure, rooms, size)) {
+        return std::nullopt;
+    }
+    return size;
 }
 
 } // namespace ringcalc::runtime

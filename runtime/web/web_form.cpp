@@ -3,6 +3,7 @@
 
 #include "runtime/font_fit.h"
 #include "runtime/start_failure.h"
+#include "runtime/text_colours.h"
 #include "runtime/web/web_font.h"
 #include "runtime/web/web_text.h"
 #include "runtime/window_rules.h"
@@ -30,12 +31,51 @@ EM_JS(void, webCreateWindow,
           window.setAttribute("aria-label", title);
           window.style.cssText = "display:none;width:" + width + "px;height:" + height + "px";
           document.title = title;
-          document.getElementById("rc-screen").appendChild(window);
+          const screen = document.getElementById("rc-screen");
+          screen.appendChild(window);
+          // Laid out a control a line where the window does not fit the screen, or its captions their places.
+          const narrow = matchMedia("(max-width: 759px)");
+          Module["rcFollowNarrow"] = function() {
+              screen.classList.toggle("rc-narrow", narrow.matches || Module["rcUnfit"] === true);
+          };
+          narrow.addEventListener("change", Module["rcFollowNarrow"]);
+          Module["rcFollowNarrow"]();
       });
+
+// Not even the smallest size the browser draws fits the captions in their places.
+EM_JS(void, webLayOutUnfit, (), {
+    Module["rcUnfit"] = true;
+    Module["rcFollowNarrow"]();
+});
+
+// The window's background as the page draws it now, as 0x00BBGGRR; and the window's colours followed when the
+// system's scheme changes, light or dark.
+// None (-1) once the window has left the page.
+EM_JS(int, webBackground, (const char* name, int nameSize), {
+    const window = document.getElementById(UTF8ToString(name, nameSize));
+    if (!window) {
+        return -1;
+    }
+    const rgb = getComputedStyle(window).backgroundColor.match(/[0-9.]+/g);
+    return rgb ? (Number(rgb[0]) | (Number(rgb[1]) << 8) | (Number(rgb[2]) << 16)) : 0xFFFFFF;
+});
+
+EM_JS(void, webSetColour, (const char* name, int nameSize, int colour), {
+    document.getElementById(UTF8ToString(name, nameSize)).style.color =
+        "rgb(" + (colour & 255) + "," + ((colour >> 8) & 255) + "," + ((colour >> 16) & 255) + ")";
+});
+
+EM_JS(void, webWatchScheme, (const char* name, int nameSize, int self), {
+    const watch = {list : matchMedia("(prefers-color-scheme: dark)"), listener : function() {
+        Module["_ringcalcWebRecolour"](self);
+    }};
+    watch.list.addEventListener("change", watch.listener);
+    document.getElementById(UTF8ToString(name, nameSize)).rcSchemeWatch = watch;
+});
 
 EM_JS(void, webCreateControl,
       (const char* window, int windowSize, int self, int index, int kind, const char* name, int nameSize,
-       const char* caption, int captionSize, int left, int top, int width, int height, int colour, int centred,
+       const char* caption, int captionSize, int left, int top, int width, int height, int centred,
        int framed, const char* labelFor, int labelForSize, int autoSize, const char* defaultButton,
        int defaultButtonSize, int narrowOrder),
       {
@@ -87,10 +127,6 @@ EM_JS(void, webCreateControl,
           if (!autoSize) {
               place += ";width:" + width + "px;height:" + height + "px";
           }
-          if (colour >= 0) {
-              place +=
-                  ";color:rgb(" + (colour & 255) + "," + ((colour >> 8) & 255) + "," + ((colour >> 16) & 255) + ")";
-          }
           element.style.cssText = place;
           parent.appendChild(element);
       });
@@ -98,6 +134,9 @@ EM_JS(void, webCreateControl,
 EM_JS(void, webRemoveWindow, (const char* name, int nameSize), {
     const window = document.getElementById(UTF8ToString(name, nameSize));
     if (window) {
+        if (window.rcSchemeWatch) {
+            window.rcSchemeWatch.list.removeEventListener("change", window.rcSchemeWatch.listener);
+        }
         window.remove();
     }
 });
@@ -193,12 +232,25 @@ Form::Native::Native(const WindowDescription& description) : m_description(check
         webCreateControl(name.data(), textLength(name), static_cast<int>(reinterpret_cast<std::uintptr_t>(this)),
                          static_cast<int>(i), kindCode(d.kind), d.name.data(), textLength(d.name), d.caption.data(),
                          textLength(d.caption), twipsToPixels(d.left), twipsToPixels(d.top), twipsToPixels(d.width),
-                         twipsToPixels(d.height), d.foreColour ? static_cast<int>(*d.foreColour) : -1,
-                         d.alignment == TextAlignment::Center ? 1 : 0, d.border == BorderStyle::FixedSingle ? 1 : 0,
+                         twipsToPixels(d.height), d.alignment == TextAlignment::Center ? 1 : 0, d.border == BorderStyle::FixedSingle ? 1 : 0,
                          d.labelFor.data(), textLength(d.labelFor), d.autoSize ? 1 : 0, byEnter.data(),
                          textLength(byEnter), narrow[i]);
     }
+    followColours();
+    webWatchScheme(name.data(), textLength(name), static_cast<int>(reinterpret_cast<std::uintptr_t>(this)));
     chooseFont();
+}
+
+void Form::Native::followColours() const {
+    const int background = webBackground(m_description.name.data(), textLength(m_description.name));
+    if (background < 0) {
+        return;
+    }
+    for (const ControlDescription& d : m_description.controls) {
+        if (d.foreColour) {
+            webSetColour(d.name.data(), textLength(d.name), static_cast<int>(readableColour(*d.foreColour, static_cast<Colour>(background))));
+        }
+    }
 }
 
 Form::Native::~Native() {
@@ -218,7 +270,11 @@ void Form::Native::chooseFont() {
         }
     }
     m_fontSize = fittedPageFontSize(rooms);
-    webSetFont(m_description.name.data(), textLength(m_description.name), m_fontSize);
+    if (m_fontSize) {
+        webSetFont(m_description.name.data(), textLength(m_description.name), *m_fontSize);
+    } else {
+        webLayOutUnfit();
+    }
 }
 
 void Form::Native::fire(std::size_t control, Event event) const {
@@ -255,6 +311,11 @@ void Form::show() {
 }
 
 } // namespace ringcalc::runtime
+
+// The page tells the window that the system's colour scheme has changed.
+extern "C" EMSCRIPTEN_KEEPALIVE void ringcalcWebRecolour(int self) {
+    reinterpret_cast<const ringcalc::runtime::Form::Native*>(static_cast<std::uintptr_t>(self))->followColours();
+}
 
 // The page's handlers tell the window of its controls' events here; nothing escapes into the page.
 extern "C" EMSCRIPTEN_KEEPALIVE void ringcalcWebFire(int self, int control, int event) {

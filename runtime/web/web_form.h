@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,15 +26,20 @@ struct Form::Native : private Pinned {
     /// Tells the window of an event of a control's element; the page's handlers call it.
     void fire(std::size_t control, Event event) const;
 
-    /// The size of the font the window chose, in CSS pixels.
-    [[nodiscard]] double fontSize() const noexcept { return m_fontSize; }
+    /// Colours each control's text by the shared rule against the window's background as the page now draws
+    /// it; the page calls it again when the system's colour scheme changes.
+    void followColours() const;
+
+    /// The size of the font the window chose, in CSS pixels; none where not even the smallest size the
+    /// browser draws fits, and the window is laid out a control a line instead.
+    [[nodiscard]] std::optional<double> fontSize() const noexcept { return m_fontSize; }
 
 private:
     friend class Form;
     void chooseFont();
 
     const WindowDescription& m_description;
-    double m_fontSize = 0;
+    std::optional<double> m_fontSize;
 };
 
 } // namespace ringcalc::runtime

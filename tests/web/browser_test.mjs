@@ -3,7 +3,7 @@
 // export_cases writes them.
 // Usage: node browser_test.mjs PATH/TO/ringcalc.html PATH/TO/export_cases.js
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join } from 'node:path';
@@ -291,6 +291,67 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
         same(JSON.stringify(withBox), '[]', `axe on ${when} with the warning up`);
         await page.close();
     }
+}
+
+// --- In the system's dark scheme the window is dark and every text of it reads (axe's contrast rule, with no
+// exception for the design's colours), in its hue, the result's frame in its text's colour; switched back
+// while the page is open, the table's own colours again ---
+{
+    const page = await browser.newPage();
+    await page.setBypassCSP(true); // axe's own script, for this check alone
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    await page.goto(pageUrl, { waitUntil: 'load' });
+    await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
+    const shown = () => page.evaluate(() => ['Label1', 'Label4'].map((id) => getComputedStyle(document.getElementById(id)).color));
+    // A change of scheme reaches the page's listeners some frames later: the captions' colour, waited for.
+    const switched = (before) => page.waitForFunction((colour) => getComputedStyle(document.getElementById('Label1')).color !== colour,
+                                                       { timeout: 5000 }, before[0]).catch(() => {}).then(shown);
+    const contrast = () => page.evaluate(async () => (await axe.run(document, { runOnly: ['color-contrast'] })).violations.map((v) => v.nodes.map((n) => n.target.join(' '))));
+    const dark = await shown();
+    same(JSON.stringify(await contrast()), '[]', 'contrast in the dark scheme');
+    same(await page.$eval('#Label4', (e) => getComputedStyle(e).borderTopColor), dark[1], 'the frame in the dark scheme');
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+    const light = await switched(dark);
+    check(light[0] !== dark[0], `the captions' colour followed the scheme back: ${light[0]}`);
+    const channels = (colour) => colour.match(/[0-9]+/g).map(Number);
+    for (const [i, colour] of dark.entries()) {
+        // The hue kept: the table's own channel (255 in the light scheme) the highest, the other two equal.
+        const [table, made] = [channels(light[i]), channels(colour)];
+        const own = table.indexOf(255);
+        const [a, b] = [0, 1, 2].filter((k) => k !== own);
+        check(made[a] === made[b] && made[own] > made[a], `${light[i]} in the dark scheme: ${colour}`);
+    }
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    same(JSON.stringify(await switched(light)), JSON.stringify(dark), 'the dark scheme again, while the page is open');
+    await page.close();
+}
+
+// --- With the browser's minimum font size at 20 and its default at 24, on the desktop and on a phone, every
+// caption, button text and the result line whole, and no two controls overlap ---
+{
+    const settings = mkdtempSync(join(tmpdir(), 'ringcalc-chromium-'));
+    mkdirSync(join(settings, 'Default'));
+    writeFileSync(join(settings, 'Default', 'Preferences'), JSON.stringify({ webkit: { webprefs: { minimum_font_size: 20, default_font_size: 24 } } }));
+    const large = await puppeteer.launch(chromiumOptions(settings, ['--window-size=1024,768']));
+    for (const [where, viewport] of [['the desktop', { width: 1024, height: 768 }], ['a phone', { width: 360, height: 740, isMobile: true }]]) {
+        const page = await large.newPage();
+        await page.setViewport(viewport);
+        await page.goto(pageUrl, { waitUntil: 'load' });
+        await page.keyboard.press('Space');
+        const laidOut = await page.evaluate(() => {
+            const controls = [...document.querySelectorAll('.rc-control')];
+            const cut = controls.filter((e) => e.tagName !== 'INPUT' && (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight)).map((e) => e.id);
+            const boxes = controls.map((e) => ({ id: e.id, r: e.getBoundingClientRect() }));
+            const overlaps = boxes.flatMap((p, i) => boxes.slice(i + 1).filter((q) => p.r.left < q.r.right && q.r.left < p.r.right && p.r.top < q.r.bottom && q.r.top < p.r.bottom).map((q) => p.id + '/' + q.id));
+            return { cut, overlaps, smallest: Math.min(...controls.map((e) => parseFloat(getComputedStyle(e).fontSize))) };
+        });
+        same(laidOut.cut.join(','), '', `${where}, the largest fonts: texts cut`);
+        same(laidOut.overlaps.join(','), '', `${where}, the largest fonts: controls that overlap`);
+        check(laidOut.smallest >= 20, `${where}, the largest fonts: the smallest text ${laidOut.smallest} pixels`);
+        await page.close();
+    }
+    await large.close();
+    rmSync(settings, { recursive: true, force: true });
 }
 
 // --- Exit ends the program at once: the window leaves the page, which says so ---
