@@ -56,13 +56,14 @@ release:
 	@bash tools/release.sh $(SIGN_OPTIONS)
 
 bench: bench-build
-	./build/release/bench/ringcalc_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	./build/bench/bench/ringcalc_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-# The benchmarks are built by the release preset when asked for: they need libraries the program does not.
+# The benchmarks have a preset of their own, on the release build's flags: they need libraries the program does
+# not. The browser's and Wine's have theirs, bench-web and bench-win64 (docs/benchmarks.md).
 bench-build:
 	$(deps) build fonts qt bench
-	cmake --preset release -DRINGCALC_BENCH=ON
-	cmake --build --preset release
+	cmake --preset bench
+	cmake --build --preset bench
 
 fuzz:
 	$(deps) build fuzz
@@ -70,7 +71,6 @@ fuzz:
 	cmake --build --preset fuzz
 	./build/fuzz/fuzz/fuzz_read_number -max_total_time=60
 	./build/fuzz/fuzz/fuzz_show_result -max_total_time=60
-	./build/fuzz/fuzz/fuzz_decimal_text -max_total_time=60
 
 package:
 	$(deps) build fonts qt package
@@ -84,9 +84,9 @@ format:
 
 tidy:
 	$(deps) build fonts qt suites bench windows web check
-	cmake --preset dev -DRINGCALC_BENCH=ON
-	cmake --preset win64
-	cmake --preset web
+	cmake --preset bench
+	cmake --preset bench-win64
+	cmake --preset bench-web
 	bash tools/tidy
 
 clean:

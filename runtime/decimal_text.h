@@ -1,6 +1,6 @@
-// The two conversions between decimal text and doubles that the number texts are built on. Each has two
-// implementations: on the standard library's <charconv>, and where that library has no such conversions
-// for doubles, on exact integer arithmetic of our own. Both pass the same tests.
+// The two conversions between decimal text and doubles that the number texts are built on, each on a
+// well-kept library: the C++ library's <charconv>, or where that has no such conversions for doubles (the
+// browser's), the C library's strtod and snprintf. Both pass the same tests.
 #pragma once
 
 #include <string>

@@ -4,7 +4,7 @@
 # time from exec to the first map of the program's top-level window, and its resident and private dirty
 # memory SETTLE_MS later. Prints every run, then medians and ratios. It runs under a session bus of its own,
 # so that no D-Bus autolaunch is timed.
-# Usage: bench/startup/run.sh [BUILD_DIR]   (build/release by default; RUNS=15, SETTLE_MS=300; BEFORE=PATH adds
+# Usage: bench/startup/run.sh [BUILD_DIR]   (build/bench by default; RUNS=15, SETTLE_MS=300; BEFORE=PATH adds
 # another ringcalc executable, such as one built from an earlier commit, to compare a change)
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
@@ -12,7 +12,7 @@ if [[ -z ${RINGCALC_BENCH_BUS:-} ]]; then
     command -v dbus-run-session >/dev/null || { echo "dbus-run-session is missing: apt-get install dbus"; exit 1; }
     RINGCALC_BENCH_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
-build=$(realpath "${1:-$here/../../build/release}")
+build=$(realpath "${1:-$here/../../build/bench}")
 ringcalc=$build/app/ringcalc
 bare=$build/bench/bare_window
 first_map=$build/bench/first_map

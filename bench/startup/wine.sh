@@ -5,11 +5,11 @@
 # going first. Prints every run's time
 # from exec to the first map of the window, then medians and their ratio.
 # Usage: bench/startup/wine.sh [WINDOWS_BUILD_DIR] [LINUX_RELEASE_BUILD_DIR]
-#   (build/win64 and build/release by default; RUNS=21; the Linux build gives the first_map helper)
+#   (build/bench-win64 and build/bench by default; RUNS=21; the Linux build gives the first_map helper)
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
-windows=$(realpath "${1:-$here/../../build/win64}")
-linux=$(realpath "${2:-$here/../../build/release}")
+windows=$(realpath "${1:-$here/../../build/bench-win64}")
+linux=$(realpath "${2:-$here/../../build/bench}")
 first_map=$linux/bench/first_map
 runs=${RUNS:-21}
 programs=("$windows/app/ringcalc.exe" "$windows/bench/bare_window_win32.exe")

@@ -3,11 +3,11 @@
 # paste in the same run: the paste's time, the share of a core over the 5 s after it with the box focused,
 # the time a click on the button takes to answer, and the resident memory. Prints medians of RUNS runs (3 by
 # default) of each, and the memory's ratio to the bare box's.
-# Usage: bench/text_box/run.sh [BUILD_DIR]   (build/release by default; offscreen platform unless
+# Usage: bench/text_box/run.sh [BUILD_DIR]   (build/bench by default; offscreen platform unless
 # QT_QPA_PLATFORM is set)
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
-build=$(realpath "${1:-$here/../../build/release}")
+build=$(realpath "${1:-$here/../../build/bench}")
 load=$build/bench/text_box_load
 runs=${RUNS:-3}
 

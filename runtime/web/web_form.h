@@ -4,6 +4,7 @@
 #include "runtime/form.h"
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,13 @@ struct Form::Native : private Pinned {
     /// Called with a control's index in the description for its click or its change: once for each key,
     /// paste, cut, drop or undo that changes a box's text.
     std::function<void(std::size_t control, Event event)> onEvent;
+
+    /// Reports what escaped the handling of an event of the window; without it, or when it throws, the
+    /// program ends with a line in the page, under programName, that says why.
+    std::function<void(std::exception_ptr error)> onFault;
+
+    /// The program's name, as its project descriptor gives it, for that line.
+    std::string_view programName;
 
     /// Tells the window of an event of a control's element; the page's handlers call it.
     void fire(std::size_t control, Event event) const;

@@ -3,86 +3,14 @@
 
 #include "runtime/web/web_text.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <string>
 
+// The page's side, in web_message_box.js.
+extern "C" void webShowBox(const char* prompt, int promptSize, const char* title, int titleSize, int buttons, int icon);
+
 namespace ringcalc::runtime {
 namespace {
-
-// The box's buttons, by the style's low three bits: their texts and the values they stand for.
-EM_JS(void, webShowBox, (const char* prompt, int promptSize, const char* title, int titleSize, int buttons, int icon), {
-    const all = [
-        [[ "OK", 1 ]], [ [ "OK", 1 ], [ "Отмена", 2 ] ], [ [ "Прервать", 3 ], [ "Повторить", 4 ], [ "Пропустить", 5 ] ],
-        [ [ "Да", 6 ], [ "Нет", 7 ], [ "Отмена", 2 ] ], [ [ "Да", 6 ], [ "Нет", 7 ] ],
-        [ [ "Повторить", 4 ], [ "Отмена", 2 ] ]
-    ];
-    const box = {
-        prompt : UTF8ToString(prompt, promptSize),
-        title : UTF8ToString(title, titleSize),
-        buttons : all[buttons] || all[0],
-        icon
-    };
-    const queue = Module["rcBoxes"] || (Module["rcBoxes"] = []);
-    queue.push(box);
-    if (queue.length > 1) {
-        return; // it comes when the one before it is closed
-    }
-    const dialog = document.getElementById("rc-box");
-    const showNext = function() {
-        const next = Module["rcBoxes"][0];
-        document.getElementById("rc-box-title").textContent = next.title;
-        document.getElementById("rc-box-text").textContent = next.prompt;
-        document.getElementById("rc-box-icon").hidden = next.icon != 16;
-        const row = document.getElementById("rc-box-buttons");
-        row.replaceChildren();
-        for (const pair of next.buttons) {
-            const button = document.createElement("button");
-            button.type = "button";
-            button.textContent = pair[0];
-            button.value = pair[1];
-            button.addEventListener(
-                "click", function() { dialog.rcDone(); });
-            row.appendChild(button);
-        }
-        dialog.rcFocusBefore = dialog.open ? dialog.rcFocusBefore : document.activeElement;
-        if (!dialog.open) {
-            dialog.showModal();
-        }
-        row.firstChild.focus();
-    };
-    if (!dialog.rcDone) {
-        // A box leaves the queue the moment it is answered, not when the dialog's close event comes a task
-        // later: a box asked for in between (by a key typed at once) would wait for that event, unseen.
-        dialog.rcDone = function() {
-            const waiting = Module["rcBoxes"];
-            waiting.shift();
-            if (waiting.length > 0) {
-                showNext();
-                return;
-            }
-            dialog.close();
-            const before = dialog.rcFocusBefore;
-            if (before && before.isConnected) {
-                before.focus();
-            }
-        };
-        dialog.addEventListener(
-            "cancel", function(event) {
-                event.preventDefault();
-                dialog.rcDone();
-            });
-        // Where the browser lets Escape close the dialog regardless, a box still waiting is shown again.
-        dialog.addEventListener(
-            "close", function() {
-                if (Module["rcBoxes"].length > 0 && !dialog.open) {
-                    showNext();
-                }
-            });
-    }
-    showNext();
-});
 
 // The values of the first button of each kind of row, which a box that does not wait returns.
 [[nodiscard]] int firstButton(int buttons) noexcept {

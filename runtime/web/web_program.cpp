@@ -2,35 +2,17 @@
 #include "runtime/program.h"
 
 #include "runtime/bound_actions.h"
+#include "runtime/dispatch.h"
 #include "runtime/run_program.h"
 #include "runtime/web/web_form.h"
 #include "runtime/web/web_message_box.h"
 
 #include <emscripten.h>
 
+// The page's side, in web_program.js.
+extern "C" void webEnd();
+
 namespace ringcalc::runtime {
-namespace {
-
-// The program has ended: its window leaves the page, which says so, and closes where the browser lets it.
-EM_JS(void, webEnd, (), {
-    const dialog = document.getElementById("rc-box");
-    if (dialog.open) {
-        Module["rcBoxes"] = [];
-        dialog.close();
-    }
-    // A heading that takes the focus, so that a screen reader reads it where the window was.
-    const ended = document.createElement("h1");
-    ended.id = "rc-ended";
-    ended.tabIndex = -1;
-    ended.textContent = "Программа завершена. Страницу можно закрыть.";
-    document.getElementById("rc-screen").replaceChildren(ended);
-    ended.focus();
-    if (window.opener || history.length == 1) {
-        window.close(); // where the browser lets a page close itself
-    }
-});
-
-} // namespace
 
 // The bindings, by the control's index and the event, as the window reports them.
 struct Program::Native : BoundActions {
@@ -44,6 +26,11 @@ Program::Program(const ProjectDescriptor& project, MessageBoxService& messageBox
     m_form->native().onEvent = [this](std::size_t control, Event event) {
         m_native->fire(control, event, *m_form, m_messageBox);
     };
+    // What escapes the window's own handling is reported as an action's error is, and the program goes on.
+    m_form->native().onFault = [this](const std::exception_ptr& error) {
+        dispatch([error](Form&, MessageBoxService&) { std::rethrow_exception(error); }, *m_form, m_messageBox);
+    };
+    m_form->native().programName = project.applicationName;
     m_form->show();
 }
 

@@ -4,13 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
-#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -59,14 +53,9 @@ TEST(NumberText, WritesFifteenSignificantDigitsLikePercentG) {
 }
 
 #ifdef __EMSCRIPTEN__
-// In the browser's build the texts are our own exact arithmetic's: the reference there is the JavaScript
-// engine's own conversion, whose exponent form gives the exact decimal digits of a double up to 100 after
-// the point ("-1.2345000...e+2"). Rounded here to 15 digits, ties to even as printf does.
-EM_JS(int, jsExponentialInto, (double value, char* out, int size), {
-    const text = value.toExponential(100);
-    stringToUTF8(text, out, size);
-    return lengthBytesUTF8(text);
-});
+// In the browser's build the texts are the C library's: the reference there is the JavaScript engine's own
+// conversion (number_oracle.js), rounded here to 15 digits, ties to even as printf does.
+extern "C" int jsExponentialInto(double value, char* out, int size);
 
 std::string jsPercentG15(double value) {
     std::array<char, 128> buffer{};
@@ -129,14 +118,6 @@ std::string printfText(double value) {
     }
 #if defined(__EMSCRIPTEN__)
     return jsPercentG15(value);
-#elif defined(RINGCALC_ORACLE_CHARCONV)
-    // The implementation under test is the one for a library without <charconv>: this one's judges it.
-    std::array<char, 64> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
-    std::string text(buffer.data(), written.ptr);
-    std::replace(text.begin(), text.end(), 'e', 'E');
-    return text;
 #else
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15G", value);

@@ -19,7 +19,7 @@ export async function loadPuppeteer() {
 /// still tearing down the last one.
 export const settleMs = Number(process.env.SETTLE_MS || 200);
 
-/// The page, its floor and the bare page, from the build folder (argv[2], build/web by default).
+/// The page, its floor and the bare page, from the build folder (argv[2], build/bench-web by default).
 export function startPages(build) {
     return {
         ringcalc: join(build, 'ringcalc.html'),

@@ -4,7 +4,7 @@
 // every control is there, the button's handler bound and the focus on it, and a frame has been painted
 // after that. Then a 1 MB paste into a box of the page against one into the bare page's box. Prints every
 // run, then medians and ratios.
-// Usage: node bench/startup/web/run.mjs [BUILD_DIR]   (build/web by default; RUNS=61, SETTLE_MS=200; BEFORE=an older
+// Usage: node bench/startup/web/run.mjs [BUILD_DIR]   (build/bench-web by default; RUNS=61, SETTLE_MS=200; BEFORE=an older
 // ringcalc.html to time as a fourth page)
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -13,7 +13,7 @@ import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { chromiumOptions, loadPuppeteer, median, repo, settleMs, startPages, watchInteractive } from './common.mjs';
 
-const build = resolve(process.argv[2] || join(repo, 'build/web'));
+const build = resolve(process.argv[2] || join(repo, 'build/bench-web'));
 const runs = Number(process.env.RUNS || 61); // at 31 the ratio scattered by 0.07 between runs, at 61 by 0.03
 const puppeteer = await loadPuppeteer();
 
