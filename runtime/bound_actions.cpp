@@ -7,8 +7,8 @@
 namespace ringcalc::runtime {
 
 BoundActions::BoundActions(const ProjectDescriptor& project) {
+    // The description itself is checked where its window is built.
     const WindowDescription& window = *project.startWindow;
-    checkDescription(window);
     checkBindings(window, project.bindings);
     for (const EventBinding& binding : project.bindings) {
         m_bound.push_back({controlIndex(window, binding.control), binding.event, binding.action});

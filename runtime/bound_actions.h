@@ -14,8 +14,8 @@ struct ProjectDescriptor;
 /// A project's bindings by their control's index in the start window's description and their event.
 class BoundActions {
 public:
-    /// Checks the project's window and bindings (checkDescription, then checkBindings) and keeps the bindings;
-    /// raises RuntimeError(InvalidArgument) about the control at fault.
+    /// Checks the project's bindings (checkBindings) and keeps them; raises RuntimeError(InvalidArgument)
+    /// about the control at fault.
     explicit BoundActions(const ProjectDescriptor& project);
 
     /// Calls each action bound to that event of that control through dispatch, in the bindings' order.

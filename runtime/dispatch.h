@@ -2,15 +2,11 @@
 #pragma once
 
 #include "runtime/message_box.h"
+#include "runtime/window_description.h"
 
 #include <functional>
 
 namespace ringcalc::runtime {
-
-class Form;
-
-/// An event's action: called with the window and the runtime's message box.
-using Action = std::function<void(Form& window, MessageBoxService& messageBox)>;
 
 /// Title of the box that reports an error which left an action.
 inline constexpr std::string_view kErrorBoxTitle = "Ошибка выполнения";

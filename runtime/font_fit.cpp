@@ -35,6 +35,18 @@ std::optional<TextRoom> textRoom(const ControlDescription& control, double width
     return room;
 }
 
+std::vector<TextRoom> textRooms(const WindowDescription& description,
+                                const std::function<ControlPlace(std::size_t index)>& placeOf) {
+    std::vector<TextRoom> rooms;
+    for (std::size_t i = 0; i < description.controls.size(); ++i) {
+        const ControlPlace place = placeOf(i);
+        if (const auto room = textRoom(description.controls[i], place.width, place.height, place.insets)) {
+            rooms.push_back(*room);
+        }
+    }
+    return rooms;
+}
+
 FontSteps fontSteps(double size, bool inPoints, double dpi) noexcept {
     if (inPoints) {
         return {size, 0.5, 8.0 * 72.0 / dpi};

@@ -3,6 +3,8 @@
 
 #include "runtime/window_description.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,18 @@ struct Insets {
 /// below it. None for an auto-sized label, which takes the size of its caption.
 [[nodiscard]] std::optional<TextRoom> textRoom(const ControlDescription& control, double width, double height,
                                                const Insets& insets);
+
+/// Where a layer placed a control, and what it keeps of that place before the control's text.
+struct ControlPlace {
+    double width = 0;
+    double height = 0;
+    Insets insets;
+};
+
+/// The rooms of every fixed-size control of the description, from the place that placeOf gives for the
+/// control at each index.
+[[nodiscard]] std::vector<TextRoom> textRooms(const WindowDescription& description,
+                                              const std::function<ControlPlace(std::size_t index)>& placeOf);
 
 /// The sizes the rule may choose between: from start down by step, to no less than smallest.
 struct FontSteps {

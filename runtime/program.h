@@ -12,13 +12,6 @@
 
 namespace ringcalc::runtime {
 
-/// One event of one control and its action.
-struct EventBinding {
-    std::string_view control;
-    Event event = Event::Click;
-    Action action;
-};
-
 /// What the runtime starts: the start window, the bindings of its events, and how the desktop names it.
 struct ProjectDescriptor {
     const WindowDescription* startWindow = nullptr;

@@ -1,7 +1,9 @@
-// The description a window is built from: its controls, their places in twips, their look.
+// The description a window is built from: its controls, their places in twips, their look; and the bindings
+// of its events to actions.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -53,6 +55,19 @@ struct WindowDescription {
     int clientHeight = 0; ///< twips
     std::vector<ControlDescription> controls;
     std::string_view defaultButton; ///< the button that Enter in a text box presses; none when empty
+};
+
+class Form;
+class MessageBoxService;
+
+/// An event's action: called with the window and the runtime's message box.
+using Action = std::function<void(Form& window, MessageBoxService& messageBox)>;
+
+/// One event of one control and its action.
+struct EventBinding {
+    std::string_view control;
+    Event event = Event::Click;
+    Action action;
 };
 
 } // namespace ringcalc::runtime

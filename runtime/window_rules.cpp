@@ -1,7 +1,6 @@
 // What a window description means, whatever the toolkit that builds it.
 #include "runtime/window_rules.h"
 
-#include "runtime/program.h"
 #include "runtime/runtime_error.h"
 
 #include <algorithm>

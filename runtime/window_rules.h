@@ -11,8 +11,6 @@
 
 namespace ringcalc::runtime {
 
-struct EventBinding;
-
 /// Raises RuntimeError(InvalidArgument), about the control at fault, when two controls share a name, a
 /// control that is not a label names another, a label names a control that is not there, or the default
 /// button is not a button of the window.

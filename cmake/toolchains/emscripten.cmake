@@ -4,8 +4,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "node;--no-experimental-fetch" CACHE STRING "H
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # C++ exceptions are off by default in emscripten, and the dispatch boundary catches what leaves an action.
 # WebAssembly's own exception handling (in every browser since 2022) rather than emscripten's JavaScript
-# one, which sends each call that may throw out to JavaScript and back in: the page starts about 7 ms
-# sooner and is 17 KB smaller. Optimised across files at the link: every byte of the program is read and
-# compiled at the page's start, and the whole-program pass leaves 7 KB fewer of them (about 2 ms).
+# one, which sends each call that may throw out to JavaScript and back in. Optimised across files at the
+# link: every byte of the program is read and compiled at the page's start, and the whole-program pass
+# leaves fewer of them (docs/benchmarks.md).
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -flto")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -flto")

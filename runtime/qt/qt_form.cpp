@@ -79,15 +79,13 @@ Form::Native::Native(const WindowDescription& description)
     m_window->setWindowTitle(qText(description.caption));
     m_window->resize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
 
-    std::vector<TextRoom> rooms;
     for (const auto& d : description.controls) {
-        QWidget* widget = buildControl(d, m_window.get());
-        m_controls.push_back({&d, widget});
-        if (const auto room = textRoom(d, widget->width(), widget->height(), insetsOf(*widget))) {
-            rooms.push_back(*room);
-        }
+        m_controls.push_back({&d, buildControl(d, m_window.get())});
     }
-    m_window->setFont(fittedFont(*m_window, rooms));
+    m_window->setFont(fittedFont(*m_window, textRooms(description, [this](std::size_t i) {
+        QWidget& widget = *m_controls[i].widget;
+        return ControlPlace{static_cast<double>(widget.width()), static_cast<double>(widget.height()), insetsOf(widget)};
+    })));
     std::vector<std::pair<QWidget*, Colour>> coloured;
     for (const Control& c : m_controls) {
         if (c.description->foreColour) {

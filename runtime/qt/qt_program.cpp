@@ -31,8 +31,8 @@ struct Program::Native {
 
 Program::Program(const ProjectDescriptor& project, MessageBoxService& messageBox)
     : m_messageBox(messageBox), m_native(std::make_unique<Native>()) {
-    // Every rule is checked before any window is made, so a bad project leaves none behind.
-    checkDescription(*project.startWindow);
+    // The bindings are checked before any window is made, so a bad project leaves none behind; the
+    // description is checked where its window is built, before any of it is made.
     checkBindings(*project.startWindow, project.bindings);
     // Without the translation the texts stay in English and the program runs all the same.
     if (!project.language.empty()) {

@@ -117,16 +117,13 @@ Form::Native::~Native() {
 // The page's sans-serif family at the largest size, no larger than the page's own, at which every caption of a
 // fixed-size control fits inside what the page's style keeps of it.
 void Form::Native::chooseFont() {
-    std::vector<TextRoom> rooms;
-    for (const ControlDescription& d : m_description.controls) {
+    m_fontSize = fittedPageFontSize(textRooms(m_description, [this](std::size_t i) {
+        const ControlDescription& d = m_description.controls[i];
         std::array<double, 4> sides{};
         webInsets(d.name.data(), textLength(d.name), sides.data());
-        const Insets insets{sides[0], sides[1], sides[2], sides[3]};
-        if (const auto room = textRoom(d, twipsToPixels(d.width), twipsToPixels(d.height), insets)) {
-            rooms.push_back(*room);
-        }
-    }
-    m_fontSize = fittedPageFontSize(rooms);
+        return ControlPlace{static_cast<double>(twipsToPixels(d.width)), static_cast<double>(twipsToPixels(d.height)),
+                            {sides[0], sides[1], sides[2], sides[3]}};
+    }));
     if (m_fontSize) {
         webSetFont(m_description.name.data(), textLength(m_description.name), *m_fontSize);
     } else {

@@ -4,8 +4,8 @@
 // every control is there, the button's handler bound and the focus on it, and a frame has been painted
 // after that. Then a 1 MB paste into a box of the page against one into the bare page's box. Prints every
 // run, then medians and ratios.
-// Usage: node bench/startup/web/run.mjs [BUILD_DIR]   (build/bench-web by default; RUNS=61, SETTLE_MS=200; BEFORE=an older
-// ringcalc.html to time as a fourth page)
+// Usage: node bench/startup/web/run.mjs [BUILD_DIR]   (build/bench-web by default; RUNS=61, SETTLE_MS=200;
+// BEFORE=an older ringcalc.html to time as a fourth page)
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -14,7 +14,7 @@ import { gzipSync } from 'node:zlib';
 import { chromiumOptions, loadPuppeteer, median, repo, settleMs, startPages, watchInteractive } from './common.mjs';
 
 const build = resolve(process.argv[2] || join(repo, 'build/bench-web'));
-const runs = Number(process.env.RUNS || 61); // at 31 the ratio scattered by 0.07 between runs, at 61 by 0.03
+const runs = Number(process.env.RUNS || 61); // the more runs, the less the ratio scatters between them
 const puppeteer = await loadPuppeteer();
 
 const pages = startPages(build);
@@ -70,7 +70,7 @@ rmSync(profile, { recursive: true, force: true });
 
 const m = Object.fromEntries(names.map((n) => [n, median(times[n])]));
 console.log(`medians of ${runs}: ringcalc ${m.ringcalc.toFixed(1)} ms, floor ${m.floor.toFixed(1)} ms, bare ${m.bare.toFixed(1)} ms`);
-console.log(`ringcalc ÷ floor ${(m.ringcalc / m.floor).toFixed(2)} (goal: at most 1.10), ringcalc ÷ bare ${(m.ringcalc / m.bare).toFixed(2)}`);
+console.log(`ringcalc ÷ floor ${(m.ringcalc / m.floor).toFixed(2)} (guard: at most 1.20), ringcalc ÷ bare ${(m.ringcalc / m.bare).toFixed(2)}`);
 // Each run's own ratio too: the two pages of one run are timed a moment apart, so a machine that drifts
 // between runs moves both.
 const paired = median(times.ringcalc.map((t, i) => t / times.floor[i]));
