@@ -5,6 +5,7 @@
 #include "runtime/window_description.h"
 
 #include <cstddef>
+#include <exception>
 #include <vector>
 
 namespace ringcalc::runtime {
@@ -20,6 +21,19 @@ public:
 
     /// Calls each action bound to that event of that control through dispatch, in the bindings' order.
     void fire(std::size_t control, Event event, Form& window, MessageBoxService& messageBox) const;
+
+    /// Has a layer's window (its Form::Native, with onEvent and onFault) report each control's event to these
+    /// bindings, and what escapes its own handling through dispatch, as an action's error is: the program
+    /// goes on. The bindings, the window and the box outlive the window's reports.
+    template <class WindowNative>
+    void bind(WindowNative& native, Form& window, MessageBoxService& messageBox) const {
+        native.onEvent = [this, &window, &messageBox](std::size_t control, Event event) {
+            fire(control, event, window, messageBox);
+        };
+        native.onFault = [&window, &messageBox](const std::exception_ptr& error) {
+            dispatch([error](Form&, MessageBoxService&) { std::rethrow_exception(error); }, window, messageBox);
+        };
+    }
 
 private:
     struct Bound {

@@ -1,7 +1,6 @@
-// The running program on Win32: the window and its bindings, the message loop, start and end.
+// The running program on Win32: the message loop, start and end (its Program is bound_program.cpp's).
 #include "runtime/win32/win32_program.h"
 
-#include "runtime/bound_actions.h"
 #include "runtime/program.h"
 #include "runtime/run_program.h"
 #include "runtime/runtime_error.h"
@@ -15,27 +14,6 @@
 #include <cstdlib>
 
 namespace ringcalc::runtime {
-
-// The bindings, by the control's index and the event, as the window reports them.
-struct Program::Native : BoundActions {
-    using BoundActions::BoundActions;
-};
-
-// Every rule is checked before any window is made, so a bad project leaves none behind.
-Program::Program(const ProjectDescriptor& project, MessageBoxService& messageBox)
-    : m_messageBox(messageBox), m_native(std::make_unique<Native>(project)) {
-    m_form = std::make_unique<Form>(*project.startWindow);
-    m_form->native().onEvent = [this](std::size_t control, Event event) {
-        m_native->fire(control, event, *m_form, m_messageBox);
-    };
-    // What escapes the window's own handling is reported as an action's error is, and the program goes on.
-    m_form->native().onFault = [this](const std::exception_ptr& error) {
-        dispatch([error](Form&, MessageBoxService&) { std::rethrow_exception(error); }, *m_form, m_messageBox);
-    };
-    m_form->show();
-}
-
-Program::~Program() = default;
 
 // The dialog manager gives the window Tab, Shift+Tab, Enter and Space as a dialog box has them.
 int runMessageLoop() {

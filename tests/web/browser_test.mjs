@@ -1,6 +1,7 @@
 // The page in Debian's Chromium, driven as a user would: places, focus, keys, the boxes, errors, Exit; no
 // request leaves the page and nothing is logged to the console. The cases are the shared ones, as
-// export_cases writes them.
+// export_cases writes them; each group of them a test of node's runner, so that one failing hides none of the
+// others.
 // Usage: node browser_test.mjs PATH/TO/ringcalc.html PATH/TO/export_cases.js
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -9,6 +10,8 @@ import { tmpdir } from 'node:os';
 import { dirname, extname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { createRequire } from 'node:module';
+import assert from 'node:assert/strict';
+import { after, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 import { chromiumOptions } from './chromium.mjs';
@@ -17,22 +20,15 @@ const [pagePath, exporter] = process.argv.slice(2);
 const cases = JSON.parse(execFileSync('node', ['--no-experimental-fetch', exporter], { encoding: 'utf8' }));
 const pageUrl = pathToFileURL(pagePath).href;
 
-let passed = 0;
-let failed = 0;
-const failures = [];
-function check(condition, what) {
-    if (condition) {
-        passed++;
-    } else {
-        failed++;
-        failures.push(what);
-        console.log('FAIL: ' + what);
-    }
-}
-const same = (actual, expected, what) => check(actual === expected, `${what}: ${JSON.stringify(actual)}, not ${JSON.stringify(expected)}`);
+const check = (condition, what) => assert.ok(condition, what);
+const same = (actual, expected, what) => assert.equal(actual, expected, what);
 
 const profile = mkdtempSync(join(tmpdir(), 'ringcalc-chromium-'));
 const browser = await puppeteer.launch(chromiumOptions(profile, ['--window-size=1024,768']));
+after(async () => {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
+});
 
 // A fresh page; every request and console message it makes is kept for the last checks.
 const requests = [];
@@ -65,8 +61,7 @@ const setText = (page, id, text) => page.$eval('#' + id, (e, t) => { e.value = t
 // The warning's lines as shown: a carriage return breaks the line.
 const shownPrompt = (prompt) => prompt.replace(/\r\n?/g, '\n');
 
-// --- At start: the texts, the caption, the focus, every place ---
-{
+test('At start: the texts, the caption, the focus, every place', async () => {
     const page = await open();
     same(await page.title(), cases.caption, 'the page\'s title');
     for (const name of ['Text1', 'Text2', 'Text3', 'Label4']) {
@@ -94,10 +89,9 @@ const shownPrompt = (prompt) => prompt.replace(/\r\n?/g, '\n');
     same(await fontOf(older), await fontOf(page), 'the font measured on the page\'s own canvas');
     await older.close();
     await page.close();
-}
+});
 
-// --- Tab and Shift+Tab go round the table's order ---
-{
+test("Tab and Shift+Tab go round the table's order", async () => {
     const page = await open();
     const forward = [await focused(page)];
     for (let i = 1; i < cases.focusOrder.length; i++) {
@@ -114,24 +108,24 @@ const shownPrompt = (prompt) => prompt.replace(/\r\n?/g, '\n');
     }
     same(back.join(','), [...cases.focusOrder].reverse().join(','), 'Shift+Tab\'s order');
     await page.close();
-}
+});
 
-// --- The result: Space on the start focus, Enter in any box, Enter on the button; Escape does nothing ---
-for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Enter in Text3', ['Text3', 'Enter']],
-                           ['Enter in Text1', ['Text1', 'Enter']], ['Enter on the button', [null, 'Enter']]]) {
-    const page = await open();
-    await page.keyboard.press('Escape');
-    same(await textOf(page, 'Label4'), cases.texts.Label4, `Escape (${how})`);
-    if (keys[0]) {
-        await page.focus('#' + keys[0]);
+test('The result: Space on the start focus, Enter in any box, Enter on the button; Escape does nothing', async () => {
+    for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Enter in Text3', ['Text3', 'Enter']],
+                               ['Enter in Text1', ['Text1', 'Enter']], ['Enter on the button', [null, 'Enter']]]) {
+        const page = await open();
+        await page.keyboard.press('Escape');
+        same(await textOf(page, 'Label4'), cases.texts.Label4, `Escape (${how})`);
+        if (keys[0]) {
+            await page.focus('#' + keys[0]);
+        }
+        await page.keyboard.press(keys[1]);
+        same(await textOf(page, 'Label4'), cases.startLine, how);
+        await page.close();
     }
-    await page.keyboard.press(keys[1]);
-    same(await textOf(page, 'Label4'), cases.startLine, how);
-    await page.close();
-}
+});
 
-// --- The result line fits its line, wider or narrower, whole; in forced colours the system's colours ---
-{
+test("The result line fits its line, wider or narrower, whole; in forced colours the system's colours", async () => {
     const page = await open();
     const fit = () => page.$eval('#Label4', (e) => ({ width: e.getBoundingClientRect().width, whole: e.scrollWidth <= e.clientWidth }));
     await page.keyboard.press('Space');
@@ -146,11 +140,9 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
     const colours = await page.evaluate(() => ['Label1', 'Label4'].map((id) => getComputedStyle(document.getElementById(id)).color));
     check(!colours.includes('rgb(0, 0, 255)') && !colours.includes('rgb(255, 0, 0)'), `forced colours: ${colours}`);
     await page.close();
-}
+});
 
-// --- Every key typed into the inner radius is checked; the warning as the other layers show it; typing goes
-// on in the box after it closes, with Enter, Space or Escape in turn ---
-{
+test('Every key typed into the inner radius is checked; the warning as the other layers show it; typing goes on in the box after it closes, with Enter, Space or Escape in turn', async () => {
     const page = await open();
     const closers = ['Enter', 'Space', 'Escape'];
     let warnings = 0;
@@ -175,10 +167,9 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
         same(await textOf(page, 'Text1'), k.outer, 'the outer radius untouched');
     }
     await page.close();
-}
+});
 
-// --- A warning asked for in the same moment as the last one is answered is shown then, not a task later ---
-{
+test('A warning asked for in the same moment as the last one is answered is shown then, not a task later', async () => {
     const page = await open();
     await setText(page, 'Text1', '1');
     await page.focus('#Text2');
@@ -191,10 +182,9 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
         return document.getElementById('rc-box').open;
     }), true, 'a warning just after the last one closed');
     await page.close();
-}
+});
 
-// --- One check per change, whatever makes it: a paste, a cut, an undo, a drop ---
-{
+test('One check per change, whatever makes it: a paste, a cut, an undo, a drop', async () => {
     const page = await open();
     await setText(page, 'Text1', '1');
     await page.focus('#Text2');
@@ -222,10 +212,9 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
     });
     same(await textOf(page, 'Text2'), '257', 'after the drop');
     await page.close();
-}
+});
 
-// --- An error names the box at fault, and loses nothing ---
-{
+test('An error names the box at fault, and loses nothing', async () => {
     const page = await open();
     await setText(page, 'Text1', '1e309');
     await page.click('#Command2');
@@ -241,11 +230,9 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
     same(await textOf(page, 'Text1'), '1e309', 'the text at fault kept');
     same(await textOf(page, 'Label4'), cases.texts.Label4, 'the result line kept');
     await page.close();
-}
+});
 
-// --- On a phone: the whole window without scrolling sideways, every text at least 12 pixels, a control a
-// line in the order of focus with each caption under its box; the boxes ask for the number keyboard ---
-{
+test('On a phone: the whole window without scrolling sideways, every text at least 12 pixels, a control a line in the order of focus with each caption under its box; the boxes ask for the number keyboard', async () => {
     const page = await open({ width: 360, height: 740, isMobile: true, hasTouch: true });
     const laidOut = await page.evaluate(() => ({
         scroll: document.documentElement.scrollWidth,
@@ -265,11 +252,9 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
     await page.tap('#' + cases.defaultButton);
     same(await textOf(page, 'Label4'), cases.startLine, 'a tap on the button');
     await page.close();
-}
+});
 
-// --- axe-core finds nothing, best practices included, but the design's own colours (blue and red on grey),
-// at start and with the warning up ---
-{
+test("axe-core finds nothing, best practices included, but the design's own colours (blue and red on grey), at start and with the warning up", async () => {
     const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
     for (const [when, viewport] of [['the window', { width: 1024, height: 768 }], ['a phone', { width: 360, height: 740 }]]) {
         const page = await browser.newPage();
@@ -291,12 +276,9 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
         same(JSON.stringify(withBox), '[]', `axe on ${when} with the warning up`);
         await page.close();
     }
-}
+});
 
-// --- In the system's dark scheme the window is dark and every text of it reads (axe's contrast rule, with no
-// exception for the design's colours), in its hue, the result's frame in its text's colour; switched back
-// while the page is open, the table's own colours again ---
-{
+test("In the system's dark scheme the window is dark and every text of it reads (axe's contrast rule, with no exception for the design's colours), in its hue, the result's frame in its text's colour; switched back while the page is open, the table's own colours again", async () => {
     const page = await browser.newPage();
     await page.setBypassCSP(true); // axe's own script, for this check alone
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
@@ -324,11 +306,9 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
     same(JSON.stringify(await switched(light)), JSON.stringify(dark), 'the dark scheme again, while the page is open');
     await page.close();
-}
+});
 
-// --- With the browser's minimum font size at 20 and its default at 24, on the desktop and on a phone, every
-// caption, button text and the result line whole, and no two controls overlap ---
-{
+test("With the browser's minimum font size at 20 and its default at 24, on the desktop and on a phone, every caption, button text and the result line whole, and no two controls overlap", async () => {
     const settings = mkdtempSync(join(tmpdir(), 'ringcalc-chromium-'));
     mkdirSync(join(settings, 'Default'));
     writeFileSync(join(settings, 'Default', 'Preferences'), JSON.stringify({ webkit: { webprefs: { minimum_font_size: 20, default_font_size: 24 } } }));
@@ -352,10 +332,9 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
     }
     await large.close();
     rmSync(settings, { recursive: true, force: true });
-}
+});
 
-// --- Exit ends the program at once: the window leaves the page, which says so ---
-{
+test('Exit ends the program at once: the window leaves the page, which says so', async () => {
     const page = await open();
     await page.click('#Command1');
     same(await page.$('#' + cases.window), null, 'the window after Exit');
@@ -363,11 +342,9 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
     const ended = await page.$eval('#rc-ended', (e) => ({ tag: e.tagName, focused: document.activeElement === e, text: e.textContent }));
     check(ended.tag === 'H1' && ended.focused && /завершена/.test(ended.text), `the page says the program ended: ${JSON.stringify(ended)}`);
     await page.close();
-}
+});
 
-// --- The site: the page served from 127.0.0.1 with its manifest and worker can be installed, and opens
-// offline after one visit ---
-{
+test('The site: the page served from 127.0.0.1 with its manifest and worker can be installed, and opens offline after one visit', async () => {
     const site = join(dirname(pagePath), 'site');
     const types = { '.html': 'text/html', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
     const server = createServer((request, response) => {
@@ -404,14 +381,10 @@ for (const [how, keys] of [['Space on the start focus', [null, 'Space']], ['Ente
     await page.keyboard.press('Space');
     same(await textOf(page, 'Label4'), cases.startLine, 'offline, the result');
     await page.close();
-}
+});
 
-await browser.close();
-rmSync(profile, { recursive: true, force: true });
-
-const foreign = requests.filter((url) => url !== pageUrl && !url.startsWith('data:'));
-same(foreign.join(' '), '', 'requests beyond the page');
-same(messages.join(' | '), '', 'console messages');
-
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+test('No request leaves the page, and nothing is logged to the console', () => {
+    const foreign = requests.filter((url) => url !== pageUrl && !url.startsWith('data:'));
+    same(foreign.join(' '), '', 'requests beyond the page');
+    same(messages.join(' | '), '', 'console messages');
+});
