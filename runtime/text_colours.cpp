@@ -28,8 +28,12 @@ struct Hsl {
 };
 
 [[nodiscard]] Hsl toHsl(Colour colour) noexcept {
-    const double r = channel(colour, 0), g = channel(colour, 8), b = channel(colour, 16);
-    const double high = std::max({r, g, b}), low = std::min({r, g, b}), span = high - low;
+    const double r = channel(colour, 0);
+    const double g = channel(colour, 8);
+    const double b = channel(colour, 16);
+    const double high = std::max({r, g, b});
+    const double low = std::min({r, g, b});
+    const double span = high - low;
     Hsl hsl{.lightness = (high + low) / 2};
     if (span == 0) {
         return hsl;
@@ -73,7 +77,8 @@ double relativeLuminance(Colour colour) noexcept {
 }
 
 double contrastRatio(Colour first, Colour second) noexcept {
-    const double a = relativeLuminance(first), b = relativeLuminance(second);
+    const double a = relativeLuminance(first);
+    const double b = relativeLuminance(second);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 

@@ -43,7 +43,7 @@ void Form::Native::onPaint() {
                                                    : GetSysColor(COLOR_BTNTEXT);
             }
             SetDCBrushColor(dc, colour);
-            const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+            auto* const brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
             RECT r = c.place;
             for (int i = 0; i < width; ++i) {
                 FrameRect(dc, &r, brush);
