@@ -25,8 +25,7 @@ public:
     /// Has a layer's window (its Form::Native, with onEvent and onFault) report each control's event to these
     /// bindings, and what escapes its own handling through dispatch, as an action's error is: the program
     /// goes on. The bindings, the window and the box outlive the window's reports.
-    template <class WindowNative>
-    void bind(WindowNative& native, Form& window, MessageBoxService& messageBox) const {
+    template <class WindowNative> void bind(WindowNative& native, Form& window, MessageBoxService& messageBox) const {
         native.onEvent = [this, &window, &messageBox](std::size_t control, Event event) {
             fire(control, event, window, messageBox);
         };

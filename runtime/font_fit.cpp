@@ -88,7 +88,9 @@ double fittedFontSize(const TextMeasure& measure, const std::vector<TextRoom>& r
         }
     }
     // Each walk below meets a step once, so the first size is the only one it could measure again.
-    const auto fitsAt = [&](int index) { return index == first ? fitsFirst : fitsEvery(measure, rooms, sizeAt(index)); };
+    const auto fitsAt = [&](int index) {
+        return index == first ? fitsFirst : fitsEvery(measure, rooms, sizeAt(index));
+    };
     int index = indexAt(sizeAt(first) * scale);
     if (fitsAt(index)) {
         while (index > 0 && fitsAt(index - 1)) {

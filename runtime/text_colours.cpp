@@ -17,7 +17,9 @@ constexpr int kLightnessSteps = 1000;
 }
 
 [[nodiscard]] Colour fromChannels(double red, double green, double blue) noexcept {
-    const auto byte = [](double value) { return static_cast<Colour>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0)); };
+    const auto byte = [](double value) {
+        return static_cast<Colour>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
+    };
     return byte(red) | (byte(green) << 8U) | (byte(blue) << 16U);
 }
 
@@ -58,12 +60,24 @@ struct Hsl {
     const double low = hsl.lightness - chroma / 2;
     std::array<double, 3> rgb{};
     switch (static_cast<int>(sixths) % 6) {
-    case 0: rgb = {chroma, second, 0}; break;
-    case 1: rgb = {second, chroma, 0}; break;
-    case 2: rgb = {0, chroma, second}; break;
-    case 3: rgb = {0, second, chroma}; break;
-    case 4: rgb = {second, 0, chroma}; break;
-    default: rgb = {chroma, 0, second}; break;
+    case 0:
+        rgb = {chroma, second, 0};
+        break;
+    case 1:
+        rgb = {second, chroma, 0};
+        break;
+    case 2:
+        rgb = {0, chroma, second};
+        break;
+    case 3:
+        rgb = {0, second, chroma};
+        break;
+    case 4:
+        rgb = {second, 0, chroma};
+        break;
+    default:
+        rgb = {chroma, 0, second};
+        break;
     }
     return fromChannels(rgb[0] + low, rgb[1] + low, rgb[2] + low);
 }

@@ -84,7 +84,8 @@ Form::Native::Native(const WindowDescription& description)
     }
     m_window->setFont(fittedFont(*m_window, textRooms(description, [this](std::size_t i) {
         QWidget& widget = *m_controls[i].widget;
-        return ControlPlace{static_cast<double>(widget.width()), static_cast<double>(widget.height()), insetsOf(widget)};
+        return ControlPlace{static_cast<double>(widget.width()), static_cast<double>(widget.height()),
+                            insetsOf(widget)};
     })));
     std::vector<std::pair<QWidget*, Colour>> coloured;
     for (const Control& c : m_controls) {

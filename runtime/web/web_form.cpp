@@ -23,10 +23,10 @@ extern "C" {
 void webCreateWindow(const char* name, int nameSize, const char* caption, int captionSize, int width, int height,
                      const int* kinds, const int* events);
 void webLayOutUnfit();
-void webCreateControl(const char* window, int windowSize, int self, int index, int kind, const char* name,
-                      int nameSize, const char* caption, int captionSize, int left, int top, int width, int height,
-                      int centred, int framed, const char* labelFor, int labelForSize, int autoSize,
-                      const char* defaultButton, int defaultButtonSize, int narrowOrder);
+void webCreateControl(const char* window, int windowSize, int self, int index, int kind, const char* name, int nameSize,
+                      const char* caption, int captionSize, int left, int top, int width, int height, int centred,
+                      int framed, const char* labelFor, int labelForSize, int autoSize, const char* defaultButton,
+                      int defaultButtonSize, int narrowOrder);
 void webRemoveWindow(const char* name, int nameSize);
 int webBackground(const char* name, int nameSize);
 void webSetColour(const char* name, int nameSize, int colour);
@@ -87,9 +87,10 @@ Form::Native::Native(const WindowDescription& description) : m_description(check
     const std::vector<int> narrow = narrowOrder(description);
     for (const std::size_t i : creationOrder(description)) {
         const ControlDescription& d = description.controls[i];
-        webCreateControl(name.data(), textLength(name), selfOf(this), static_cast<int>(i), static_cast<int>(d.kind), d.name.data(), textLength(d.name), d.caption.data(),
-                         textLength(d.caption), twipsToPixels(d.left), twipsToPixels(d.top), twipsToPixels(d.width),
-                         twipsToPixels(d.height), d.alignment == TextAlignment::Center ? 1 : 0, d.border == BorderStyle::FixedSingle ? 1 : 0,
+        webCreateControl(name.data(), textLength(name), selfOf(this), static_cast<int>(i), static_cast<int>(d.kind),
+                         d.name.data(), textLength(d.name), d.caption.data(), textLength(d.caption),
+                         twipsToPixels(d.left), twipsToPixels(d.top), twipsToPixels(d.width), twipsToPixels(d.height),
+                         d.alignment == TextAlignment::Center ? 1 : 0, d.border == BorderStyle::FixedSingle ? 1 : 0,
                          d.labelFor.data(), textLength(d.labelFor), d.autoSize ? 1 : 0, byEnter.data(),
                          textLength(byEnter), narrow[i]);
     }
@@ -105,7 +106,8 @@ void Form::Native::followColours() const {
     }
     for (const ControlDescription& d : m_description.controls) {
         if (d.foreColour) {
-            webSetColour(d.name.data(), textLength(d.name), static_cast<int>(readableColour(*d.foreColour, static_cast<Colour>(background))));
+            webSetColour(d.name.data(), textLength(d.name),
+                         static_cast<int>(readableColour(*d.foreColour, static_cast<Colour>(background))));
         }
     }
 }
@@ -121,7 +123,8 @@ void Form::Native::chooseFont() {
         const ControlDescription& d = m_description.controls[i];
         std::array<double, 4> sides{};
         webInsets(d.name.data(), textLength(d.name), sides.data());
-        return ControlPlace{static_cast<double>(twipsToPixels(d.width)), static_cast<double>(twipsToPixels(d.height)),
+        return ControlPlace{static_cast<double>(twipsToPixels(d.width)),
+                            static_cast<double>(twipsToPixels(d.height)),
                             {sides[0], sides[1], sides[2], sides[3]}};
     }));
     if (m_fontSize) {

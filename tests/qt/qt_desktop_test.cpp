@@ -142,7 +142,8 @@ protected:
                                static_cast<int>((*d.foreColour >> 16U) & 0xFFU));
             for (const auto group : {QPalette::Active, QPalette::Inactive}) {
                 const QColor background = window().palette().color(group, QPalette::Window);
-                const QColor text = m_program->form().native().control(d.name).palette().color(group, QPalette::WindowText);
+                const QColor text =
+                    m_program->form().native().control(d.name).palette().color(group, QPalette::WindowText);
                 SCOPED_TRACE(std::string(d.name) + " on " + background.name().toStdString() + ": " +
                              text.name().toStdString());
                 if (runtime::isLightBackground(colourOf(background))) {

@@ -246,7 +246,8 @@ TEST_F(Win32WindowTest, ColoursAndTheFrameAsDrawnOnLightAndDarkAndInHighContrast
         bool contrast;
         COLORREF face;
     };
-    for (const auto [contrast, background] : {Row{false, light}, Row{true, light}, Row{false, dark}, Row{false, light}}) {
+    for (const auto [contrast, background] :
+         {Row{false, light}, Row{true, light}, Row{false, dark}, Row{false, light}}) {
         SCOPED_TRACE(::testing::Message() << "High Contrast " << contrast << ", window " << std::hex << background);
         native().highContrast = contrast ? +[] { return true; } : +[] { return false; };
         ASSERT_NE(SetSysColors(1, &face, &background), 0);
