@@ -99,7 +99,8 @@ def main() -> None:
         update = read(os.path.join(HERE, "update.js")).decode("utf-8").replace("@BUILD@", build)
         write(os.path.join(site, "index.html"), finished(page, icon, update))
         write(os.path.join(site, "manifest.webmanifest"), manifest)
-        write(os.path.join(site, "sw.js"), read(os.path.join(HERE, "sw.js")).decode("utf-8").replace("@BUILD@", build))
+        worker = read(os.path.join(HERE, "sw.js")).decode("utf-8")
+        write(os.path.join(site, "sw.js"), worker.replace("@BUILD@", build).replace("@ICONS@", " ".join(icons)))
 
 
 if __name__ == "__main__":

@@ -5,7 +5,8 @@
 const BUILD = '@BUILD@';
 const CACHE = 'ringcalc-' + BUILD;
 const PAGE = 'index.html';
-const FILES = [PAGE, 'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+// The page, its manifest and the icons the manifest names (written in at build time, a space between two).
+const FILES = [PAGE, 'manifest.webmanifest', ...'@ICONS@'.split(' ')];
 
 // Every file is fetched past the browser's HTTP cache, whatever the server says of caching, and what is
 // fetched is what answers from then on. A page of another build (the site changed again meanwhile) fails

@@ -30,7 +30,8 @@ std::optional<double> fittedPageFontSize(const std::vector<TextRoom>& rooms) {
     steps.start = std::max(steps.start, steps.smallest);
     const PageTextMeasure measure;
     const double size = fittedFontSize(measure, rooms, steps);
-    if (!fitsEvery(measure, rooms, size)) {
+    // The rule gives a larger size only where it fits; the smallest it gives either way.
+    if (size <= steps.smallest && !fitsEvery(measure, rooms, size)) {
         return std::nullopt;
     }
     return size;

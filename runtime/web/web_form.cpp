@@ -15,8 +15,6 @@
 #include <cstdint>
 #include <string>
 
-namespace ringcalc::runtime {
-
 // The page's side, in web_form.js: texts as UTF-8 and their length in bytes, elements found by the names of
 // the window and its controls.
 extern "C" {
@@ -38,6 +36,8 @@ void webFocus(const char* name, int nameSize);
 void webSetFont(const char* window, int windowSize, double size);
 void webInsets(const char* name, int nameSize, double* insets);
 }
+
+namespace ringcalc::runtime {
 
 namespace {
 

@@ -30,8 +30,7 @@ export function startPages(build) {
 }
 
 /// Run in the page before its own script (evaluateOnNewDocument): once every control is there and the focus
-/// is on the button, waits for a frame painted after that and sets window.rcInteractive, and marks the moment
-/// "rc-interactive" for a trace.
+/// is on the button, waits for a frame painted after that and sets window.rcInteractive.
 export function watchInteractive() {
     const ready = () => document.getElementById('Label4') && document.activeElement &&
         document.activeElement.id === 'Command2';
@@ -42,7 +41,6 @@ export function watchInteractive() {
         }
         requestAnimationFrame(() => setTimeout(() => {
             window.rcInteractive = performance.now();
-            performance.mark('rc-interactive');
         }, 0));
     };
     new MutationObserver((_, observer) => {
